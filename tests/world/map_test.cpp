@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/failure.h"
 #include "tests/support/scene.h"
-#include "world/brimception.h"
 
 namespace brimtal {
 namespace {
@@ -38,8 +38,7 @@ TEST(Map, CopyKeepsTheFogButTakingTerrainDoesNot) {
 }
 
 TEST(Map, NegativeSizeIsRefused) {
-    EXPECT_THAT([] { Map(3, -1, 1); }, testing::Throws<Brimception>(testing::Property(
-                                           &Brimception::message, testing::StrEq("Invalid map size."))));
+    EXPECT_EQ(failureOf([] { return Map(3, -1, 1); }), "Invalid map size.");
 }
 
 }  // namespace

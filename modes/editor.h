@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "modes/run_mode.h"
+#include "screen/al5_basic_user_interface.h"
+#include "storage/al5_fs_handler.h"
+#include "storage/al5_map_loader.h"
+#include "views/editor_main_menu.h"
+#include "views/engine.h"
+
+namespace brimtal {
+
+// The map editor. It opens the save game, or else the default map; the left button paints, the right
+// one erases, and only "Save map" writes anything, always as the save game.
+class Editor final : public RunMode {
+public:
+    Editor(Al5GraphicSet* graphicSet, Al5BasicUserInterface* ui, Al5FSHandler* fs);
+
+    RunModeId run() override;
+
+private:
+    // What a held button goes on doing. Only a press on the board begins a stroke.
+    enum class Stroke { None, Paint, Erase };
+
+    void load(const char* mapFile);
+    void actOn(EventCode answer);
+    void beginStroke(Stroke stroke);
+    void continueStroke(Stroke stroke);
+    void applyBrush(bool place);
+    void paint();
+    void erase();
+
+    Al5BasicUserInterface* ui_;
+    // Null if no map could be loaded; there is no view then either.
+    std::unique_ptr<Map> map_;
+    std::unique_ptr<UnitList> units_;
+    Al5MapLoader mapLoader_;
+    Al5UIEngine uiEngine_;
+    Al5UIMenu menuPanel_;
+    std::unique_ptr<Engine> engine_;
+    EditorMainMenu* menu_ = nullptr;  // The board view's only child.
+
+    Stroke stroke_ = Stroke::None;
+    Point cursorCell_;  // Where the stroke last acted.
+};
+
+}  // namespace brimtal

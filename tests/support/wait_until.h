@@ -9,7 +9,7 @@ namespace brimtal {
 template <typename Condition>
 [[nodiscard]] bool waitUntil(Condition condition) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

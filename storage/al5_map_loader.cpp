@@ -70,6 +70,10 @@ bool Al5MapLoader::save(const Al5PathName& path, MapFormat format) {
         case MapFormat::Version1:
             return replaceFile(path, formatVersion1());
         case MapFormat::Version2:
+            if (!fitsVersion2()) {
+                reportFailedWrite(path);
+                return false;
+            }
             return replaceFile(path, formatVersion2());
     }
     return false;

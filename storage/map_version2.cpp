@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -86,6 +88,13 @@ void VirtualMapLoader::parseVersion2Body(const std::string& text) {
         }
         units_->add(restoreUnit(*record));
     }
+}
+
+bool VirtualMapLoader::fitsVersion2() const {
+    return std::ranges::all_of(units_->inIdOrder(), [](const Unit* unit) {
+        const auto [x, y] = unit->position();
+        return unit->id() <= kMaxId && std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate;
+    });
 }
 
 std::string VirtualMapLoader::formatVersion2() const {

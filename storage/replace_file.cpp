@@ -29,17 +29,24 @@ void flushFolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 bool replaceFile(const VirtualPathName& path, std::string_view contents) {
-    const std::string target = path.toString();
+    // Where the file is a link, the player wants what it points to replaced, not the link.
+    std::error_code unresolvable;
+    const std::string target = std::filesystem::weakly_canonical(path.toString(), unresolvable);
     // The process id keeps two running games from writing into the same temporary file.
     const std::string temporary = target + '.' + std::to_string(getpid()) + ".tmp";
 
-    if (!writeToDisk(temporary, contents) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (unresolvable || !writeToDisk(temporary, contents) ||
+        std::rename(temporary.c_str(), target.c_str()) != 0) {
         unlink(temporary.c_str());
-        std::cerr << "Failed to write '" << target << "'.\n";
+        reportFailedWrite(path);
         return false;
     }
     flushFolderOf(target);
     return true;
+}
+
+void reportFailedWrite(const VirtualPathName& path) {
+    std::cerr << "Failed to write '" << path.toString() << "'.\n";
 }
 
 }  // namespace brimtal

@@ -10,5 +10,6 @@ namespace brimtal {
 // either all of its old contents or all of the new. A failure is reported on the standard error
 // stream and gives false.
 bool replaceFile(const VirtualPathName& path, std::string_view contents);
+void reportFailedWrite(const VirtualPathName& path);
 
 }  // namespace brimtal

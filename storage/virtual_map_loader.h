@@ -39,7 +39,7 @@ public:
     // program if it is nowhere.
     void loadMap(const std::string& name);
     // Throws Brimception if the file is no map or is damaged. Where the header was sound, the loader
-    // then holds a board of that size, with whatever was understood before the damage.
+    // then holds a board of that size, all land for version 1 and as far as it was read for version 2.
     virtual void load(const Al5PathName& path) = 0;
 
     // Saving needs a board and a unit list. On failure the result is false and the old file is intact.
@@ -65,6 +65,8 @@ protected:
     void startBoard(Point size);
     void buildFromGrid(const Grid<unsigned>& codes);
     void parseVersion2Body(const std::string& text);
+    // A game that began at the format's limits can outgrow them, and its save would then not load.
+    bool fitsVersion2() const;
 
 private:
     Al5PathName findMap(const std::string& name) const;

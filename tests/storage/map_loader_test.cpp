@@ -180,6 +180,18 @@ TEST_F(MapLoader, UnknownFormatLeavesTheFileAlone) {
     EXPECT_EQ(home.read("precious.map"), "precious");
 }
 
+TEST_F(MapLoader, GameThatWouldNotLoadAgainDoesNotReplaceTheSave) {
+    Captured errors(std::cerr);
+    const std::string path = home.write("precious.map", "precious");
+    ASSERT_EQ(load("BTmap_V02 1 1 1\n1000000000 ; 1 ; 6 ; 0 , 0 ; 0 ; 0\n"), "");
+    units->add(makeUnit(UnitType::Spirit, {0, 0}, Owner::Player1));
+
+    EXPECT_FALSE(loader.save(path, MapFormat::Version2));
+
+    EXPECT_EQ(home.read("precious.map"), "precious");
+    EXPECT_EQ(errors.take(), "Failed to write '" + path + "'.\n");
+}
+
 TEST_F(MapLoader, MissingMapEndsTheProgram) {
     EXPECT_EXIT(loader.loadMap("nowhere.map"), testing::ExitedWithCode(1),
                 "^File not found: maps/nowhere.map\n$");

@@ -45,6 +45,14 @@ TEST_F(ReplaceFile, LeavesOnlyTheNewContents) {
     EXPECT_EQ(errors.take(), "");
 }
 
+TEST_F(ReplaceFile, WritesThroughALink) {
+    std::filesystem::create_symlink("folder/file", home.path("link"));
+
+    EXPECT_TRUE(replaceFile(Al5PathName(home.path("link")), "new"));
+
+    EXPECT_EQ(home.read("folder/file"), "new");
+}
+
 TEST_F(ReplaceFile, FullDiskKeepsTheOldFileAndLeavesNoLitter) {
     // A short text fails when it is flushed, a long one while it is written.
     for (const std::size_t length : {100U, 1'000'000U}) {

@@ -53,12 +53,12 @@ Al5BasicUserInterface::Al5BasicUserInterface(VirtualFSHandler* fs) : fsHandler_(
 }
 
 void Al5BasicUserInterface::createFrameTimer() {
-    if (framesPerSecond_ < kLowestFrameRate) {
+    if (settings_.framesPerSecond < kLowestFrameRate) {
         std::cerr << "Config says Brimtal should run with less than 10 FPS. "
                      "This doeas not make sense, I will set FPS to 15.\n";
-        framesPerSecond_ = kCorrectedFrameRate;
+        settings_.framesPerSecond = kCorrectedFrameRate;
     }
-    frameTimer_.reset(al_create_timer(1.0 / framesPerSecond_));
+    frameTimer_.reset(al_create_timer(1.0 / settings_.framesPerSecond));
     if (!frameTimer_) {
         giveUp("Failed to create timer.\n");
     }
@@ -74,11 +74,11 @@ void Al5BasicUserInterface::createEventQueue() {
 void Al5BasicUserInterface::createDisplay() {
     // Destroying a display also takes it off the event queue.
     display_.reset();
-    if (fullscreen_) {
-        display_.reset(openDisplay(Al5UI::getSize(), ALLEGRO_FULLSCREEN_WINDOW));
+    if (settings_.fullscreen) {
+        display_.reset(openDisplay(settings_.size, ALLEGRO_FULLSCREEN_WINDOW));
     }
     if (!display_) {
-        display_.reset(openDisplay(Al5UI::getSize(), ALLEGRO_WINDOWED));
+        display_.reset(openDisplay(settings_.size, ALLEGRO_WINDOWED));
     }
     if (!display_) {
         giveUp("Failed to create display.\n");
@@ -113,7 +113,8 @@ void Al5BasicUserInterface::present() {
 
 void Al5BasicUserInterface::setScreenSize(Point size, int depth) {
     storeSize(size);
-    colourDepth_ = depth;
+    settings_.size = size;
+    settings_.colourDepth = depth;
 }
 
 void Al5BasicUserInterface::showMessage(const char* text) {

@@ -22,10 +22,10 @@ public:
     void present() override;
     EventCode waitEvent(int unused) override;
 
-    void setFullscreen(bool on) override { fullscreen_ = on; }
-    bool isFullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override { settings_.fullscreen = on; }
+    bool isFullscreen() const override { return settings_.fullscreen; }
     void setScreenSize(int width, int height, int depth) override { setScreenSize({width, height}, depth); }
-    void setScreenSize(Point size, int depth) final;
+    void setScreenSize(Point size, int depth) override;
     void createDisplay() final;
     bool saveSettings() final;
     void showMessage(const char* text) override;
@@ -50,7 +50,6 @@ private:
     void locateSettingsFile();
     void loadSettings();
     void loadSettingsOrDefaults();
-    void adopt(const Settings& settings);
 
     // Each gives EventCode::None if it has nothing to report.
     EventCode ownCodeOf(const ALLEGRO_EVENT& event, unsigned buttonsDown);
@@ -59,9 +58,7 @@ private:
 
     VirtualFSHandler* fsHandler_;
     Al5PathName settingsPath_;
-    bool fullscreen_ = false;
-    int colourDepth_ = 0;
-    float framesPerSecond_ = 0;
+    Settings settings_;
 
     Addons addons_;
     Handle<ALLEGRO_TIMER, al_destroy_timer> frameTimer_;

@@ -20,14 +20,14 @@ void Al5BasicUserInterface::loadSettings() {
         throw Brimception("Error loading config file: '" + settingsPath_.toString() +
                           "'. Will use default values.\n");
     }
-    adopt(parseSettings(file));
+    settings_ = parseSettings(file);
 }
 
 void Al5BasicUserInterface::loadSettingsOrDefaults() {
     try {
         loadSettings();
     } catch (const Brimception& error) {
-        adopt(Settings{});
+        settings_ = {};
         if (settingsPath_.exists()) {
             // The file stays, since the player may want to correct it.
             std::cerr << error.message();
@@ -39,15 +39,8 @@ void Al5BasicUserInterface::loadSettingsOrDefaults() {
     }
 }
 
-void Al5BasicUserInterface::adopt(const Settings& settings) {
-    setScreenSize(settings.size, settings.colourDepth);
-    fullscreen_ = settings.fullscreen;
-    framesPerSecond_ = settings.framesPerSecond;
-}
-
 bool Al5BasicUserInterface::saveSettings() {
-    return replaceFile(settingsPath_,
-                       formatSettings({Al5UI::getSize(), fullscreen_, colourDepth_, framesPerSecond_}));
+    return replaceFile(settingsPath_, formatSettings(settings_));
 }
 
 }  // namespace brimtal

@@ -8,7 +8,7 @@ namespace brimtal {
 // The window, the input and the display settings.
 class VirtualBasicUserInterface {
 public:
-    // The setters change only what saveSettings will write; the open window stays as it is.
+    // The setters change what is reported and what saveSettings writes; the open window stays as it is.
     virtual void setFullscreen(bool on) = 0;
     virtual bool isFullscreen() const = 0;
     virtual void setScreenSize(int width, int height, int depth) = 0;

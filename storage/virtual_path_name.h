@@ -4,8 +4,8 @@
 
 namespace brimtal {
 
-// The name of a file or folder. Its text is canonical: it uses the platform's separator, has no "."
-// components, and for a folder ends in the separator.
+// The name of a file or folder. Its text is canonical: it uses the platform's separator and has no "."
+// components.
 class VirtualPathName {
 public:
     virtual std::string toString() const = 0;

@@ -32,7 +32,7 @@ public:
     void add(std::unique_ptr<Unit> unit);
     // Null if no unit has this id.
     std::unique_ptr<Unit> removeById(int id);
-    // The highest id that the list has ever held.
+    // No id up to this one is handed out again.
     int lastId() const { return lastId_; }
 
     Unit* byId(int id) const;

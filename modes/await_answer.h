@@ -5,7 +5,7 @@
 
 namespace brimtal {
 
-// The heart of every event loop: feeds inputs to a tree of handlers until one is answered, and presents
+// Feeds inputs to a tree of handlers until one is answered, and presents
 // the tree on each idle tick. Quitting is never up to the tree, and comes back as EventCode::Quit.
 inline EventCode awaitAnswer(IE& root, VirtualUI& screen) {
     while (true) {

@@ -128,29 +128,20 @@ void Editor::continueStroke(Stroke stroke) {
 }
 
 void Editor::applyBrush(bool place) {
-    if (place) {
-        paint();
-    } else {
-        erase();
-    }
-}
-
-void Editor::paint() {
-    if (!map_->contains(cursorCell_) || units_->livingUnitAt(cursorCell_) != nullptr) {
-        return;
-    }
-    map_->setHeight(cursorCell_, kLandHeight);
-    if (menu_->getBrush() != Brush::LandWater) {
-        units_->add(makeUnit(static_cast<UnitType>(menu_->getBrush()), cursorCell_, menu_->getPlayer()));
-    }
-}
-
-void Editor::erase() {
-    if (const Unit* unit = units_->livingUnitAt(cursorCell_)) {
-        units_->removeById(unit->id());
-    }
-    if (menu_->getBrush() == Brush::LandWater) {
-        map_->setHeight(cursorCell_, kWaterHeight);
+    const Brush brush = menu_->getBrush();
+    const Unit* occupant = units_->livingUnitAt(cursorCell_);
+    if (!place) {
+        if (occupant != nullptr) {
+            units_->removeById(occupant->id());
+        }
+        if (brush == Brush::LandWater) {
+            map_->setHeight(cursorCell_, kWaterHeight);
+        }
+    } else if (occupant == nullptr && map_->contains(cursorCell_)) {
+        map_->setHeight(cursorCell_, kLandHeight);
+        if (brush != Brush::LandWater) {
+            units_->add(makeUnit(static_cast<UnitType>(brush), cursorCell_, menu_->getPlayer()));
+        }
     }
 }
 

@@ -27,9 +27,8 @@ private:
     void actOn(EventCode answer);
     void beginStroke(Stroke stroke);
     void continueStroke(Stroke stroke);
+    // Paints or erases at cursorCell_.
     void applyBrush(bool place);
-    void paint();
-    void erase();
 
     Al5BasicUserInterface* ui_;
     // Null if no map could be loaded; there is no view then either.

@@ -44,7 +44,7 @@ public:
     }
     // The child is only borrowed. It may be attached more than once.
     void addChild(IE* child) { children_.push_back(child); }
-    // Detaches every occurrence of the child.
+    // Detaches every occurrence of the child. An owned one now belongs to the result, and dies with it.
     Removal removeChild(const IE* child);
 
     // Alternatives are borrowed nodes that can stand in for the first child.

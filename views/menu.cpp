@@ -29,6 +29,11 @@ void Menu::addItem(std::string text, ItemState state) {
     items_.emplace_back(std::move(text), state);
 }
 
+void Menu::clearItems() {
+    items_.clear();
+    selected_ = 0;
+}
+
 void Menu::relabel(std::size_t row, std::string text) {
     items_.at(row) = {std::move(text), row == selected_ ? ItemState::Selected : ItemState::Selectable};
 }

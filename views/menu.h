@@ -44,7 +44,7 @@ public:
     std::size_t itemCount() const { return items_.size(); }
     const std::string& itemText(std::size_t row) const { return items_.at(row).getText(); }
     ItemState itemState(std::size_t row) const { return items_.at(row).getState(); }
-    void clearItems() { items_.clear(); }
+    void clearItems();
 
 protected:
     // The panel must outlive the menu.

@@ -62,9 +62,14 @@ struct Journey : testing::Test {
         xdotool(std::string("click ") + button);
     }
 
+    // The unit must not be selected yet, or its mark would not show that the click has arrived.
     void order(Point from, Point to) const {
         clickCell(from, "1");
         see("focus1", from);
+        orderSelected(to);
+    }
+
+    void orderSelected(Point to) const {
         clickCell(to, "3");
         // The red line of the order ends in the cell's centre, unless a unit there hides it.
         Onlooker::findColourNear(0xFF0000, centreOf(to));
@@ -119,7 +124,7 @@ TEST_F(Journey, HotSeatGameIsSavedContinuedAndWon) {
     click("End Turn");
     click("Player 2");
     see("End Turn");
-    order({3, 3}, {3, 2});
+    orderSelected({3, 2});
     click("End Turn");
     click("End Round 1");
     see("End Round 2");

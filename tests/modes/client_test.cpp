@@ -19,15 +19,18 @@ TEST_F(SinglePlayer, CanBeLeftAtTheMapChoice) {
     EXPECT_EQ(runClient(), RunModeId::Lobby);
 }
 
-TEST_F(SinglePlayer, ContinuingWithoutASaveStartsTheChosenMapAndGoesOnWithoutAnEnemy) {
-    useMap("14 01 01 01  01 01 01 01  01 01 01 01  01 01 01 01");
-    click("Continue last Game");
-    atCell({3, 1}, RightPressed);
-    press({Confirm, Confirm});
-    see("magician1", {3, 1});
-    press({Quit});
+TEST_F(SinglePlayer, ChosenMapStartsAlsoWhenThereIsNoSaveToContinueAndGoesOnWithoutAnEnemy) {
+    useMap("14 01 01 01  01 01 01 01  01 01 01 01  01 01 01 01", "bridge.map");
+    for (const char* start : {"Start bridge.map", "Continue last Game"}) {
+        click("Bridgebuilder");
+        click(start);
+        atCell({3, 1}, RightPressed);
+        press({Confirm, Confirm});
+        see("magician1", {3, 1});
+        press({Quit});
 
-    EXPECT_EQ(runClient(), RunModeId::Lobby);
+        EXPECT_EQ(runClient(), RunModeId::Lobby);
+    }
     EXPECT_FALSE(home.has(TemporaryHome::kSaveGame));
 }
 

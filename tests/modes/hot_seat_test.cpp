@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/modes/scripted_game.h"
 
@@ -39,7 +39,7 @@ TEST_F(HotSeatGame, RoundReachesBothViewsAndOnlyTheMatchForgetsTheDead) {
     see("spirit1", {1, 1});
     click("Clear Report");
     see("grass1", {2, 0});
-    order({3, 2}, {3, 3});
+    order({0, 3}, {2, 3});
     press({Quit});
     click("Player 1");
     see("terraf1", {2, 0});
@@ -49,7 +49,8 @@ TEST_F(HotSeatGame, RoundReachesBothViewsAndOnlyTheMatchForgetsTheDead) {
 
     EXPECT_TRUE(saved.map()->isLand({2, 0}));
     EXPECT_EQ(saved.units()->selectNext(UnitType::TerraFormer, Owner::Neutral), nullptr);
-    EXPECT_THAT(saved.units()->livingUnitAt({3, 2}), testing::NotNull());
+    // The Summoner was moved after the round, and orders reach the match only when a round ends.
+    EXPECT_EQ(saved.units()->selectNext(UnitType::Summoner, Owner::Player2)->position(), Point(3, 2));
 }
 
 TEST_F(HotSeatGame, FirstWinStandsWhilePlayGoesOn) {

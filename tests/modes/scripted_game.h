@@ -24,8 +24,8 @@ struct ScriptedGame : testing::Test, Stage {
     Captured errors{std::cerr};
     Viewport viewport{kBoard, {128, 64}, screen.getSize()};
 
-    void useMap(const std::string& rows) const {
-        home.write(".brimtal/maps/icu.map", "BTmap_V01 4 4 " + rows + '\n');
+    void useMap(const std::string& rows, const std::string& name = "icu.map") const {
+        home.write(".brimtal/maps/" + name, "BTmap_V01 4 4 " + rows + '\n');
     }
 
     void press(std::initializer_list<EventCode> inputs) {

@@ -14,7 +14,7 @@ public:
     // Allegro must be running.
     Onlooker();
 
-    // The middle of a menu row that reads exactly so.
+    // The middle of these words in a menu row.
     Point findRow(const std::string& text) const;
     // The picture is named without ".tga". A sprite is found within the tile that has this corner.
     static void findPicture(const std::string& name, Point tileCorner);

@@ -5,8 +5,8 @@
 
 namespace brimtal {
 
-// Feeds inputs to a tree of handlers until one is answered, and presents
-// the tree on each idle tick. Quitting is never up to the tree, and comes back as EventCode::Quit.
+// Feeds inputs to a tree of handlers until one is answered, and presents the tree on each idle tick.
+// Quitting is never up to the tree, and comes back as EventCode::Quit.
 inline EventCode awaitAnswer(IE& root, VirtualUI& screen) {
     while (true) {
         const EventCode input = screen.waitEvent(0);

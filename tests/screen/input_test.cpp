@@ -83,14 +83,24 @@ TEST_F(Input, ButtonIsPressedOnceAndThenHeldAndTheLeftOneComesFirst) {
     EXPECT_THAT(codesAfter("mouseup 3"), IsEmpty());
 }
 
-TEST_F(Input, MessageBoxOpensAndReturnsWhenClosed) {
-    const std::string script = home.write("close-the-box", R"(
+bool messageBoxOpensAndCloses() {
+    const TemporaryHome home;
+    Al5FSHandler fs;
+    Al5BasicUserInterface screen(&fs);
+    const Process player("sh " + home.write("close-the-box", R"(
         until [ $(xdotool search --onlyvisible --class screen_tests | wc -l) = 2 ]; do sleep 0.05; done
-        xdotool mousemove 9 9 key Escape)");
-    const Process player("sh " + script);
+        touch ~/box-seen
+        while xdotool mousemove 9 9 key Escape; do sleep 0.05; done)"));
 
-    // In a process of its own, because the box leaves a GTK thread behind that cannot be stopped.
-    EXPECT_EXIT((screen.showMessage("Hello"), std::_Exit(0)), testing::ExitedWithCode(0), "");
+    screen.showMessage("Hello");
+
+    return home.has("box-seen");
+}
+
+// In a process of its own, because the box leaves a GTK thread behind that cannot be stopped.
+TEST(MessageBoxDeathTest, OpensAndReturnsWhenClosed) {
+    const VirtualDesktop desktop;
+    EXPECT_EXIT(std::_Exit(messageBoxOpensAndCloses() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(Journey, FullScreenFillsTheDesktopAndClosingTheWindowAsksFirst) {
     EXPECT_EQ(Picture::ofWindow().size(), VirtualDesktop::kSize);
     EXPECT_NEAR(onlooker.findRow("Back").x, VirtualDesktop::kSize.x / 2, 1);
 
-    xdotool("key alt+F4");
+    const Process closeButton("wmctrl -F -c Brimtal");
     click("No");
     quit();
 }

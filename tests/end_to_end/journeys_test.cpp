@@ -209,7 +209,7 @@ TEST_F(Journey, FullScreenFillsTheDesktopAndClosingTheWindowAsksFirst) {
     click("Configuration");
     see("<- Resolution (1280x800) ->");
     EXPECT_EQ(Picture::ofWindow().size(), VirtualDesktop::kSize);
-    EXPECT_NEAR(onlooker.findRow("Back").x, VirtualDesktop::kSize.x / 2, 1);
+    EXPECT_NEAR(onlooker.findRow("Back").x, VirtualDesktop::kSize.x / 2.0, 1.0);
 
     const Process closeButton("wmctrl -F -c Brimtal");
     click("No");

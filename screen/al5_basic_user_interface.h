@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <allegro5/allegro.h>
 
 #include "screen/al5_ui.h"
@@ -53,7 +55,7 @@ private:
 
     // Each gives EventCode::None if it has nothing to report.
     EventCode ownCodeOf(const ALLEGRO_EVENT& event, unsigned buttonsDown);
-    EventCode pressButton(unsigned buttonsDown);
+    EventCode pressButton(Point at, unsigned buttonsDown);
     EventCode pollHeldButton(unsigned buttonsDown);
 
     VirtualFSHandler* fsHandler_;
@@ -68,6 +70,8 @@ private:
 
     // The press or hold that was reported last; None once all buttons are released.
     EventCode inputState_ = EventCode::None;
+    // Where the press that is being handled was made. The live mouse may be far from there by now.
+    std::optional<Point> pressPosition_;
 };
 
 }  // namespace brimtal

@@ -71,6 +71,7 @@ EventCode codeOfKey(int key) {
 }  // namespace
 
 EventCode Al5BasicUserInterface::waitEvent(int /*unused*/) {
+    pressPosition_.reset();
     ALLEGRO_EVENT event;
     al_wait_for_event(eventQueue_.get(), &event);
     const unsigned buttonsDown = buttonsDownAt(event);
@@ -98,16 +99,17 @@ EventCode Al5BasicUserInterface::ownCodeOf(const ALLEGRO_EVENT& event, unsigned 
         case ALLEGRO_EVENT_DISPLAY_CLOSE:
             return EventCode::Quit;
         case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
-            return pressButton(buttonsDown);
+            return pressButton({event.mouse.x, event.mouse.y}, buttonsDown);
         default:
             return EventCode::None;
     }
 }
 
-EventCode Al5BasicUserInterface::pressButton(unsigned buttonsDown) {
+EventCode Al5BasicUserInterface::pressButton(Point at, unsigned buttonsDown) {
     for (const MouseButton& button : kMouseButtons) {
         if ((buttonsDown & button.bit) != 0 && inputState_ != button.pressed) {
             inputState_ = button.pressed;
+            pressPosition_ = at;
             return inputState_;
         }
     }
@@ -129,7 +131,7 @@ EventCode Al5BasicUserInterface::pollHeldButton(unsigned buttonsDown) {
 
 Point Al5BasicUserInterface::mouseInWindow() const {
     const ALLEGRO_MOUSE_STATE state = mouseState();
-    return {state.x, state.y};
+    return pressPosition_.value_or(Point{state.x, state.y});
 }
 
 }  // namespace brimtal

@@ -16,7 +16,8 @@ public:
     virtual void setGraphicSet(Al5GraphicSet* set) = 0;
     // Called with true before a full redraw and with false after it.
     virtual void holdDrawing(bool hold) = 0;
-    // Relative to the panel; kNowhere unless the mouse is strictly inside.
+    // Relative to the panel; kNowhere unless the mouse is strictly inside. From a button's press until
+    // the next waitEvent, the mouse counts as being where the press was made.
     virtual Point mousePosition() const = 0;
     // Puts both layers into the parent's overlay, and so on up to the window.
     virtual void present() = 0;

@@ -18,8 +18,7 @@ using testing::HasSubstr;
 constexpr Point kTile{128, 64};
 constexpr Point kWindow{640, 480};
 
-// Plays the real executable with real keys and clicks. The game reads the mouse's position when it gets
-// round to a click, so every click is followed by a wait for its effect before the mouse moves on.
+// Plays the real executable with real keys and clicks.
 struct Journey : testing::Test {
     VirtualDesktop desktop;
     TemporaryHome home;
@@ -62,7 +61,6 @@ struct Journey : testing::Test {
         xdotool(std::string("click ") + button);
     }
 
-    // The unit must not be selected yet, or its mark would not show that the click has arrived.
     void order(Point from, Point to) const {
         clickCell(from, "1");
         see("focus1", from);

@@ -28,7 +28,13 @@ struct Input : testing::Test {
         xdotool(actions);
         mouse.x += 1;
         moveMouseInWindow(mouse);
-        ASSERT_TRUE(waitUntil([&] { return screen.mousePosition() == mouse; }));
+        ASSERT_TRUE(waitUntil([&] { return liveMouse() == mouse; }));
+    }
+
+    static Point liveMouse() {
+        ALLEGRO_MOUSE_STATE state;
+        al_get_mouse_state(&state);
+        return {state.x, state.y};
     }
 
     // Up to the next idle tick, which never comes while a button is held.
@@ -65,6 +71,21 @@ TEST_F(Input, KeysArriveAsTheirCodes) {
 TEST_F(Input, ClicksThatAreOverBeforeTheyAreHandledStillCount) {
     EXPECT_THAT(codesAfter("click 1 click 1 click 3 click 2 click 4 click 9"),
                 ElementsAre(LeftPressed, LeftPressed, RightPressed, MiddlePressed));
+}
+
+TEST_F(Input, PressStaysWhereItWasMadeAndAHeldButtonFollowsTheMouse) {
+    const Al5UI panel({200, 200}, {8, 32}, nullptr, &screen);
+    for (const std::string button : {"1", "2", "3"}) {
+        const Point pressedAt = mouse;
+        perform("mousedown " + button);
+
+        nextCodeBut(None);
+        EXPECT_EQ(panel.mousePosition(), pressedAt - Point(8, 32)) << button;
+        screen.waitEvent(0);
+        EXPECT_EQ(panel.mousePosition(), mouse - Point(8, 32)) << button;
+
+        EXPECT_THAT(codesAfter("mouseup " + button), IsEmpty());
+    }
 }
 
 TEST_F(Input, ButtonIsPressedOnceAndThenHeldAndTheLeftOneComesFirst) {

@@ -36,6 +36,7 @@ private:
     void drawOwnPlans(const std::vector<const Unit*>& own);
     void drawTrail(const Unit& unit, int rgb);
     void drawOrders(const Unit& unit, int rgb);
+    void drawUnits(std::vector<const Unit*> units);
     void drawUnit(const Unit* unit);
     void drawLifeBar(int life, Point foot, int rgb);
     void drawPath(Path cells, int rgb);

@@ -24,13 +24,7 @@ void Engine::draw() {
     uiEngine_->clearToBlack();
     drawTerrain();
     drawOwnPlans(own);
-    // The dead are drawn too: they are part of the report, until the player clears it.
-    for (const Unit* unit : units) {
-        if (unit->type() != UnitType::Summoner &&
-            map_->visibility(unit->position()) >= Visibility::Remembered) {
-            drawUnit(unit);
-        }
-    }
+    drawUnits(units);
     uiEngine_->holdDrawing(false);
 }
 
@@ -87,6 +81,17 @@ void Engine::drawOrders(const Unit& unit, int rgb) {
     Path cells = unit.path();
     cells.insert(cells.begin(), unit.position());
     drawPath(std::move(cells), rgb);
+}
+
+// The dead are part of the report until the player clears it. They go first, so as to hide no survivor.
+void Engine::drawUnits(std::vector<const Unit*> units) {
+    std::ranges::stable_sort(units, {}, &Unit::isAlive);
+    for (const Unit* unit : units) {
+        if (unit->type() != UnitType::Summoner &&
+            map_->visibility(unit->position()) >= Visibility::Remembered) {
+            drawUnit(unit);
+        }
+    }
 }
 
 void Engine::drawUnit(const Unit* unit) {

@@ -49,6 +49,12 @@ struct BoardView : testing::Test, Stage {
         engine.draw();
         return panel.calls;
     }
+
+    std::vector<std::string> spritesOf(Scene& scene) {
+        std::vector<std::string> calls = drawingOf(scene);
+        std::erase_if(calls, [](const std::string& call) { return !call.starts_with("unit"); });
+        return calls;
+    }
 };
 
 TEST_F(BoardView, DrawsTerrainThenLinesThenMarksThenTheUnitsInSight) {
@@ -95,6 +101,17 @@ TEST_F(BoardView, FallenUnitKeepsItsTrailAndPaleBarAndASelectedEnemyShowsNoPlans
 
     EXPECT_THAT(drawingOf(scene), ElementsAre("tile 1 (0,0)", "tile 1 (96,32)", "path 7f7f7f (64,32)(64,32)",
                                               "unit 15 (64,0)", "line ff7777 (86,48)(86,43)"));
+}
+
+TEST_F(BoardView, LivingAreDrawnOverTheDeadAndEachInIdOrder) {
+    Scene scene{"#"};
+    scene.add<Magician>({0, 0}, Owner::Player2, 4).kill();
+    scene.add<Warrior>({0, 0}, Owner::Player1, 3);
+    scene.add<Spirit>({0, 0}, Owner::Player1, 2).kill();
+    scene.add<Scout>({0, 0}, Owner::Player1, 1);
+
+    EXPECT_THAT(spritesOf(scene),
+                ElementsAre("unit 15 (64,0)", "unit 24 (64,0)", "unit 12 (64,0)", "unit 11 (64,0)"));
 }
 
 struct BoardCommands : BoardView {

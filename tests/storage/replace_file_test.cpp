@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 
 namespace brimtal {
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 // As on a disk that fills up after a few bytes.
 bool replaceOnFullDisk(const Al5PathName& path, const std::string& contents) {
@@ -35,6 +39,30 @@ struct ReplaceFile : testing::Test {
     auto entriesIn(const std::string& folder) const {
         return std::distance(std::filesystem::directory_iterator(home.path(folder)), {});
     }
+
+    struct stat status() const {
+        struct stat result {};
+        EXPECT_EQ(stat(file.cStr(), &result), 0);
+        return result;
+    }
+
+    // Root may write anything, so a test that runs as root hands its files to another user.
+    uid_t tester = geteuid();
+    uid_t player = tester == 0 ? kNobody : tester;
+
+    void giveToPlayer(mode_t mode) const {
+        for (const char* name : {"", "folder", "folder/file"}) {
+            ASSERT_EQ(chown(home.path(name).c_str(), player, getegid()), 0);
+        }
+        ASSERT_EQ(chmod(file.cStr(), mode), 0);
+    }
+
+    bool replaceAsPlayer(const std::string& contents) const {
+        EXPECT_EQ(seteuid(player), 0);
+        const bool replaced = replaceFile(file, contents);
+        EXPECT_EQ(seteuid(tester), 0);
+        return replaced;
+    }
 };
 
 TEST_F(ReplaceFile, LeavesOnlyTheNewContents) {
@@ -51,6 +79,28 @@ TEST_F(ReplaceFile, WritesThroughALink) {
     EXPECT_TRUE(replaceFile(Al5PathName(home.path("link")), "new"));
 
     EXPECT_EQ(home.read("folder/file"), "new");
+}
+
+TEST_F(ReplaceFile, KeepsOwnerAndPermissions) {
+    for (const mode_t mode : {0600U, 0664U}) {
+        giveToPlayer(mode);
+
+        EXPECT_TRUE(replaceFile(file, "new"));
+
+        EXPECT_EQ(status().st_mode & ALLPERMS, mode);
+        EXPECT_EQ(status().st_uid, player);
+    }
+}
+
+TEST_F(ReplaceFile, LeavesAFileAloneWhileItIsReadOnly) {
+    giveToPlayer(0444);
+    EXPECT_FALSE(replaceAsPlayer("new"));
+    EXPECT_EQ(home.read("folder/file"), "the old contents");
+    EXPECT_EQ(entriesIn("folder"), 1);
+    EXPECT_EQ(errors.take(), "Failed to write '" + file.toString() + "'.\n");
+
+    giveToPlayer(0644);
+    EXPECT_TRUE(replaceAsPlayer("new"));
 }
 
 TEST_F(ReplaceFile, FullDiskKeepsTheOldFileAndLeavesNoLitter) {

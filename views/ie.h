@@ -20,6 +20,7 @@ public:
         std::size_t childrenLeft;
     };
 
+    // The derived class must call setSurface before the node is presented or moved.
     IE() = default;
     // The panel must outlive the node.
     explicit IE(VirtualUI* surface) : surface_(surface) {}
@@ -58,6 +59,7 @@ protected:
     // Answers with setResult, or leaves the input to the parent by setting nothing.
     virtual void handleEvent(EventCode input) = 0;
 
+    void setSurface(VirtualUI* surface) { surface_ = surface; }
     EventCode result() const { return result_; }
     void setResult(EventCode result) { result_ = result; }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/al5_ui.h"
+
 namespace brimtal {
 namespace {
 
@@ -12,6 +14,7 @@ public:
         : log_(log), name_(name), answer_(answer) {}
     ~Probe() override { log_ += {'~', name_}; }
     void draw() override {}
+    using IE::setSurface;
 
 private:
     void handleEvent(EventCode /*input*/) override {
@@ -53,6 +56,20 @@ TEST(InputTree, RemovedChildIsHandedBackAndAnAttachedOneDiesOnceWithItsParent) {
         root.dispatch(EventCode::Up);
     }
     EXPECT_EQ(log, "bbr~r~b");
+}
+
+TEST(InputTree, NodeMadeWithoutASurfacePresentsTheOneItSetsLater) {
+    struct CountingPanel final : Al5UI {
+        int presents = 0;
+        void present() override { ++presents; }
+    } panel;
+    std::string log;
+    Probe node(log, 'n');
+
+    node.setSurface(&panel);
+    node.present();
+
+    EXPECT_EQ(panel.presents, 1);
 }
 
 TEST(InputTree, AlternativeStandsInForTheFirstChild) {

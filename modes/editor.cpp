@@ -79,7 +79,7 @@ RunModeId Editor::run() {
             return RunModeId::Lobby;
         }
         if (!keepsStroke(input, answer)) {
-            stroke_ = Stroke::None;
+            lastAction_ = answer;
         }
         actOn(answer);
     }
@@ -88,13 +88,12 @@ RunModeId Editor::run() {
 void Editor::actOn(EventCode answer) {
     switch (answer) {
         case EventCode::Confirm:
-            return beginStroke(Stroke::Paint);
-        case EventCode::LeftHeld:
-            return continueStroke(Stroke::Paint);
         case EventCode::RightPressed:
-            return beginStroke(Stroke::Erase);
+            return brushHoveredCell();
+        case EventCode::LeftHeld:
+            return continueStroke(EventCode::Confirm);
         case EventCode::RightHeld:
-            return continueStroke(Stroke::Erase);
+            return continueStroke(EventCode::RightPressed);
         case EventCode::PanelGrabbed:
             return dragPanel(*menu_, *ui_);
         case EventCode::SaveMap:
@@ -112,16 +111,15 @@ void Editor::actOn(EventCode answer) {
     }
 }
 
-void Editor::beginStroke(Stroke stroke) {
-    stroke_ = stroke;
+void Editor::brushHoveredCell() {
     cursorCell_ = engine_->hoveredCell();
-    applyBrush(stroke == Stroke::Paint);
+    applyBrush(lastAction_ == EventCode::Confirm);
     engine_->draw();
 }
 
-void Editor::continueStroke(Stroke stroke) {
-    if (stroke_ == stroke && engine_->hoveredCell() != cursorCell_) {
-        beginStroke(stroke);
+void Editor::continueStroke(EventCode begunBy) {
+    if (lastAction_ == begunBy && engine_->hoveredCell() != cursorCell_) {
+        brushHoveredCell();
         // No idle tick comes while a button is held.
         engine_->present();
     }

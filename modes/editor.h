@@ -20,13 +20,10 @@ public:
     RunModeId run() override;
 
 private:
-    // What a held button goes on doing. Only a press on the board begins a stroke.
-    enum class Stroke { None, Paint, Erase };
-
     void load(const char* mapFile);
     void actOn(EventCode answer);
-    void beginStroke(Stroke stroke);
-    void continueStroke(Stroke stroke);
+    void brushHoveredCell();
+    void continueStroke(EventCode begunBy);
     // Paints or erases at cursorCell_.
     void applyBrush(bool place);
 
@@ -40,7 +37,9 @@ private:
     std::unique_ptr<Engine> engine_;
     EditorMainMenu* menu_ = nullptr;  // The board view's only child.
 
-    Stroke stroke_ = Stroke::None;
+    // The last answer that began or ended a stroke. A held button goes on painting after Confirm, and
+    // erasing after RightPressed; only a press on the board gives either.
+    EventCode lastAction_ = EventCode::None;
     Point cursorCell_;  // Where the stroke last acted.
 };
 

@@ -10,8 +10,8 @@ constexpr Point kMargin{96, 32};
 constexpr int kEdgeZone = 31;
 constexpr int kScrollStep = 5;
 
-Point clamped(Point cell, Point boardSize) {
-    return {std::clamp(cell.x, 0, boardSize.x), std::clamp(cell.y, 0, boardSize.y)};
+Point clamped(Point cell, Point mapSize) {
+    return {std::clamp(cell.x, 0, mapSize.x), std::clamp(cell.y, 0, mapSize.y)};
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ void Viewport::Axis::centreOn(int pixel) {
     scroll_ = std::clamp(pixel - viewLength_ / 2, scrollMin_, scrollMax_);
 }
 
-Viewport::Viewport(Point boardSize, Point tileSize, Point viewSize)
-    : boardSize_(boardSize),
+Viewport::Viewport(Point mapSize, Point tileSize, Point viewSize)
+    : mapSize_(mapSize),
       tileSize_(tileSize),
       viewSize_(viewSize),
-      x_((boardSize.x + 0.25) * tileSize.x * 0.75, viewSize.x, kMargin.x, 2 * kMargin.x),
-      y_((boardSize.y + 0.5) * tileSize.y, viewSize.y, kMargin.y, 0) {}
+      x_((mapSize.x + 0.25) * tileSize.x * 0.75, viewSize.x, kMargin.x, 2 * kMargin.x),
+      y_((mapSize.y + 0.5) * tileSize.y, viewSize.y, kMargin.y, 0) {}
 
 Point Viewport::cornerInPlane(Point cell) const {
     return {cell.x * tileSize_.x * 3 / 4, cell.y * tileSize_.y + (cell.inOddColumn() ? tileSize_.y / 2 : 0)};
@@ -69,8 +69,8 @@ Viewport::CellRange Viewport::visibleCells() const {
         return Point{inPlane.x * 4 / (tileSize_.x * 3), inPlane.y / tileSize_.y};
     };
     // A tile reaches into the next column's span, and in an odd column into the next row's.
-    return {clamped(cellAt(scroll()) - Point{1, 1}, boardSize_),
-            clamped(cellAt(scroll() + viewSize_) + Point{1, 1}, boardSize_)};
+    return {clamped(cellAt(scroll()) - Point{1, 1}, mapSize_),
+            clamped(cellAt(scroll() + viewSize_) + Point{1, 1}, mapSize_)};
 }
 
 bool Viewport::scrollAtEdges(Point mouse) {

@@ -14,8 +14,8 @@ public:
         Point end;
     };
 
-    // The board's size is in cells, the others are in pixels. A tile is at least 4 x 4.
-    Viewport(Point boardSize, Point tileSize, Point viewSize);
+    // `mapSize` is in cells, the others are in pixels. A tile is at least 4 x 4.
+    Viewport(Point mapSize, Point tileSize, Point viewSize);
 
     Point tileSize() const { return tileSize_; }
     // The pixel of the plane that lies at the view's top-left corner.
@@ -53,7 +53,7 @@ private:
 
     Point cornerInPlane(Point cell) const;
 
-    Point boardSize_;
+    Point mapSize_;
     Point tileSize_;
     Point viewSize_;
     Axis x_;

@@ -78,6 +78,18 @@ TEST_F(Panels, SpriteHangsFromItsPointInItsOwnersColours) {
     }
 }
 
+TEST_F(Panels, FogVeilsTheTileBeneathIt) {
+    board.drawTile(TileKind::Grass, {100, 40});
+    const Picture bare = lastDrawnLayer();
+
+    board.drawUnit(UnitType::FogOverlay, Owner::Neutral, {100, 40});
+
+    const Picture veiled = lastDrawnLayer();
+    for (const Point pixel : Path{{110, 72}, {218, 72}}) {
+        EXPECT_NE(veiled.at(pixel), bare.at(pixel)) << pixel;
+    }
+}
+
 TEST_F(Panels, PathJoinsItsPointsInItsColour) {
     board.clearToBlack();
     board.drawPath({{10, 10}, {50, 50}, {90, 10}}, 0xFF9900);

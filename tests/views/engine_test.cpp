@@ -22,6 +22,7 @@ public:
     std::vector<std::string> calls;
 
 private:
+    void clearToBlack() override { calls.emplace_back("clear"); }
     void drawTile(TileKind kind, Point at) override { note("tile", static_cast<int>(kind), {at}); }
     void drawFocus(FocusKind kind, Point at) override { note("focus", static_cast<int>(kind), {at}); }
     void drawLine(Point from, Point to, int rgb) override { note("line", rgb, {from, to}); }
@@ -43,15 +44,18 @@ private:
 struct BoardView : testing::Test, Stage {
     RecordingPanel panel{screen.getSize(), {0, 0}, &graphics, &screen};
 
-    std::vector<std::string> drawingOf(Scene& scene) {
+    std::vector<std::string> drawingOf(Scene& scene, const Path& remembered = {}) {
         Engine engine(&scene.map, &scene.units, &panel, Owner::Player1);
+        for (const Point cell : remembered) {
+            scene.map.setVisibility(cell, Visibility::Remembered);
+        }
         panel.origin = engine.cellToPixel({0, 0});
         engine.draw();
         return panel.calls;
     }
 
-    std::vector<std::string> spritesOf(Scene& scene) {
-        std::vector<std::string> calls = drawingOf(scene);
+    std::vector<std::string> spritesOf(Scene& scene, const Path& remembered = {}) {
+        std::vector<std::string> calls = drawingOf(scene, remembered);
         std::erase_if(calls, [](const std::string& call) { return !call.starts_with("unit"); });
         return calls;
     }
@@ -68,6 +72,7 @@ TEST_F(BoardView, DrawsTerrainThenLinesThenMarksThenTheUnitsInSight) {
     scene.units.selectLivingUnitAt({0, 0});
 
     EXPECT_THAT(drawingOf(scene), testing::ElementsAreArray({
+                                      "clear",
                                       "tile 1 (0,0)",
                                       "tile 1 (96,32)",
                                       "tile 0 (192,0)",
@@ -99,8 +104,28 @@ TEST_F(BoardView, FallenUnitKeepsItsTrailAndPaleBarAndASelectedEnemyShowsNoPlans
     scene.add<Summoner>({1, 0}, Owner::Player2);
     scene.units.selectNext(UnitType::None, Owner::Player2);
 
-    EXPECT_THAT(drawingOf(scene), ElementsAre("tile 1 (0,0)", "tile 1 (96,32)", "path 7f7f7f (64,32)(64,32)",
-                                              "unit 15 (64,0)", "line ff7777 (86,48)(86,43)"));
+    EXPECT_THAT(drawingOf(scene),
+                ElementsAre("clear", "tile 1 (0,0)", "tile 1 (96,32)", "path 7f7f7f (64,32)(64,32)",
+                            "unit 15 (64,0)", "line ff7777 (86,48)(86,43)"));
+}
+
+TEST_F(BoardView, TrailRunsThroughEveryCellThatWasWalked) {
+    Scene scene{"###"};
+    scene.add<Warrior>({0, 0}, Owner::Player1).addWaypoint({2, 0});
+    scene.units.resolveRound();
+    scene.units.selectLivingUnitAt({2, 0});
+
+    EXPECT_THAT(drawingOf(scene), testing::IsSupersetOf({"path 7f7f7f (64,32)(64,32)(160,64)(256,32)",
+                                                         "path ffff00 (64,32)(64,32)(160,64)(256,32)"}));
+}
+
+TEST_F(BoardView, RememberedCellShowsItsUnitAndOnlyAFoggedOneTheFog) {
+    Scene scene{"####"};
+    scene.add<Warrior>({0, 0}, Owner::Player1);
+    scene.add<Scout>({3, 0}, Owner::Player2);
+
+    EXPECT_THAT(spritesOf(scene, {{3, 0}}),
+                ElementsAre("unit 7 (192,0)", "unit 11 (64,0)", "unit 22 (352,32)"));
 }
 
 TEST_F(BoardView, LivingAreDrawnOverTheDeadAndEachInIdOrder) {
@@ -133,6 +158,16 @@ TEST_F(BoardCommands, KeypadWalksARouteFromTheEndOfTheOrdersAndStopsAtTheEdge) {
 
     EXPECT_EQ(own.path(),
               (Path{{5, 1}, {6, 2}, {7, 1}, {8, 1}, {8, 0}, {7, 0}, {6, 1}, {6, 2}, {5, 1}, {4, 1}}));
+}
+
+TEST_F(BoardCommands, Keypad4SelectsBackwardsAnd6Forwards) {
+    scene.add<Scout>({5, 5}, Owner::Player1);
+    Unit& last = scene.add<Scout>({6, 6}, Owner::Player1);
+
+    engine.dispatch(Keypad4);
+    EXPECT_EQ(scene.units.selectedUnit(), &last);
+    engine.dispatch(Keypad6);
+    EXPECT_EQ(scene.units.selectedUnit(), &own);
 }
 
 TEST_F(BoardCommands, KeypadCanCancelAnEnemysOrdersButNotGiveAny) {

@@ -119,9 +119,11 @@ TEST_F(Menus, SideMenuClearsOneUnitsOrdersTheReportOrEverything) {
     EXPECT_FALSE(other.path().empty());
     EXPECT_EQ(scene.units.byId(3), nullptr);
 
+    selected.kill();
     menu.dispatch(Down);
     EXPECT_EQ(menu.dispatch(Confirm), ReportCleared);
     EXPECT_TRUE(other.path().empty());
+    EXPECT_EQ(scene.units.byId(1), nullptr);
 }
 
 TEST_F(Menus, EditorBrushCyclesBothWays) {
@@ -145,7 +147,8 @@ TEST_F(Menus, HubLetsTheComputerMoveForWhoeverTookNoTurn) {
                   {{"AI"}, EndRoundAiBoth},
                   {{"Player 1"}, EndRoundAiPlayer2},
                   {{"Player 2"}, EndRoundAiPlayer1},
-                  {{"Player 1", "Player 2"}, EndTurn}};
+                  {{"Player 1", "Player 2"}, EndTurn},
+                  {{"AI (on)"}, EndTurn}};
     PlayerSwitchMenu menu(&panel);
     for (const auto& [clicks, answer] : rounds) {
         for (const std::string& label : clicks) {
@@ -160,7 +163,7 @@ TEST_F(Menus, HubLetsTheComputerMoveForWhoeverTookNoTurn) {
     menu.dispatch(Down);
     EXPECT_THAT(panel.rows,
                 ElementsAre("Switch Player", "Player 1", "Player 2 (done, 2X)",
-                            "-It took Player 2 5 Rounds to win.", ">End Round 6", "Save Game", "Quit Game"));
+                            "-It took Player 2 6 Rounds to win.", ">End Round 7", "Save Game", "Quit Game"));
 }
 
 TEST_F(Menus, StartRowAlwaysNamesTheMapThatItStarts) {

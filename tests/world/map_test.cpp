@@ -37,6 +37,14 @@ TEST(Map, CopyKeepsTheFogButTakingTerrainDoesNot) {
     EXPECT_EQ(copy.visibility({2, 1}), Visibility::InSight);
 }
 
+TEST(Map, TextHoldsEachHeightInFull) {
+    Scene scene{"#~", "##"};
+    scene.map.setHeight({0, 1}, 2);
+    scene.map.setHeight({1, 1}, 255);
+
+    EXPECT_EQ(scene.map.toString(), "1 2 \n 0 255\n");
+}
+
 TEST(Map, NegativeSizeIsRefused) {
     EXPECT_EQ(failureOf([] { return Map(3, -1, 1); }), "Invalid map size.");
 }

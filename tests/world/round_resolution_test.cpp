@@ -101,6 +101,71 @@ TEST(Round, NeighboursFightOnlyWhenTheySwappedTheCellsWhereTheirTrailsBegin) {
     }
 }
 
+// A unit's kind, the cells that it walks from its start, and whether it lives through the round.
+struct Walker {
+    UnitType type;
+    Path cells;
+    bool survives;
+
+    const Unit& enter(Scene& scene, Owner owner) const {
+        scene.units.add(makeUnit(type, cells.front(), owner));
+        Unit& unit = *scene.units.byId(scene.units.lastId());
+        for (const Point cell : cells) {
+            unit.addWaypoint(cell);
+        }
+        return unit;
+    }
+};
+
+TEST(Round, MeetingsOnTheWayAreSettledAlikeWhicheverUnitIsListedFirst) {
+    using enum UnitType;
+    const struct {
+        const char* what;
+        Walker one;
+        Walker other;
+        Owner othersSide = Owner::Player2;
+        const char* topRow = "#####";
+    } cases[] = {
+        {"enemies who cross fight",
+         {Warrior, {{0, 0}, {1, 0}, {2, 0}}, true},
+         {Spirit, {{2, 0}, {1, 0}, {0, 0}}, false}},
+        {"friends who cross do not merge",
+         {Warrior, {{0, 0}, {1, 0}, {2, 0}}, true},
+         {Spirit, {{2, 0}, {1, 0}, {0, 0}}, true},
+         Owner::Player1},
+        {"a Scout moves before each step of a slower unit",
+         {Scout, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, true},
+         {Spirit, {{0, 0}, {1, 0}, {2, 0}}, true}},
+        {"a Scout never moves twice between those steps",
+         {Scout, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, true},
+         {Spirit, {{2, 0}, {3, 0}, {4, 0}}, true}},
+        {"following is no swap", {Warrior, {{1, 0}, {2, 0}}, true}, {Spirit, {{0, 0}, {1, 0}}, true}},
+        {"exchanging distant cells is no swap",
+         {Warrior, {{0, 1}, {1, 0}, {2, 1}}, true},
+         {Spirit, {{2, 1}, {1, 1}, {0, 1}}, true}},
+        {"no cell sinks under a Scout", {Scout, {{0, 0}, {1, 0}}, true}, {TerraFormer, {{1, 0}}, false}},
+        {"in a swap the Warrior's cell sinks",
+         {Warrior, {{0, 0}, {1, 0}}, false},
+         {TerraFormer, {{1, 0}, {0, 0}}, false},
+         Owner::Player2,
+         "#~###"},
+    };
+    for (const auto& [what, one, other, othersSide, topRow] : cases) {
+        for (const auto& [first, second] : {std::pair(one, other), std::pair(other, one)}) {
+            Scene scene{"#####", "#####"};
+            scene.dice.draws = {0, Dice::kMaxDraw};
+            const Unit& earlier = first.enter(scene, Owner::Player1);
+            const Unit& later = second.enter(scene, othersSide);
+
+            scene.units.resolveRound();
+
+            EXPECT_EQ(earlier.isAlive(), first.survives) << what;
+            EXPECT_EQ(later.isAlive(), second.survives) << what;
+            EXPECT_THAT(terrainOf(scene.map), ElementsAre(topRow, "#####")) << what;
+        }
+    }
+}
+
 TEST(Round, DuelFavoursTheFasterUnit) {
     // The later unit is hit by draws below its chance: 0.45 for the faster and 0.55 for the slower.
     const struct {

@@ -106,15 +106,20 @@ TEST(UnitList, ClearingTheReportDropsTrailsAndTheDeadButNotOrdersOrSummoners) {
     EXPECT_EQ(walker.path(), (Path{{3, 0}}));
 }
 
-TEST(UnitList, CopyHasNoOrdersOrSelectionAndMergingCarriesOneSidesOrdersBack) {
+TEST(UnitList, CopyKeepsWoundsButNoOrdersOrSelectionAndMergingCarriesOneSidesOrdersBack) {
     Scene scene{"####"};
     Unit& ours = scene.add<Warrior>({0, 0}, Owner::Player1);
     Unit& theirs = scene.add<Warrior>({3, 0}, Owner::Player2);
+    ours.changeLife(-30);
+    ours.snapshotLife();
+    ours.changeLife(-10);
     ours.addWaypoint({2, 0});
     scene.units.selectLivingUnitAt({0, 0});
 
     UnitList copy(scene.units);
     EXPECT_EQ(copy.selectedUnit(), nullptr);
+    EXPECT_EQ(copy.byId(ours.id())->life(), 60);
+    EXPECT_EQ(copy.byId(ours.id())->lifeAtRoundStart(), 70);
     copy.byId(ours.id())->addWaypoint({1, 0});
     copy.byId(theirs.id())->addWaypoint({2, 0});
     scene.units.mergeFrom(&copy, Owner::Player1);
